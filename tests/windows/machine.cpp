@@ -30,6 +30,38 @@ int countViews() {
     return count;
 }
 
+/// Runs one job at a time. One thread serves all cases, because Wine under qemu now and then
+/// crashes in a program that starts and ends many.
+class SecondThread {
+public:
+    static SecondThread& instance() {
+        static SecondThread& thread = *new SecondThread;  // It runs until the process ends.
+        return thread;
+    }
+
+    void start(std::function<void()> job) {
+        job_ = std::move(job);
+        SetEvent(started_.get());
+    }
+
+    void join() { WaitForSingleObject(finished_.get(), INFINITE); }
+
+private:
+    static DWORD WINAPI run(void* self) {
+        SecondThread& thread = *static_cast<SecondThread*>(self);
+        while (WaitForSingleObject(thread.started_.get(), INFINITE) == WAIT_OBJECT_0) {
+            thread.job_();
+            SetEvent(thread.finished_.get());
+        }
+        return 0;
+    }
+
+    std::function<void()> job_;
+    Handle started_{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
+    Handle finished_{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
+    Handle thread_{CreateThread(nullptr, 0, run, this, 0, nullptr)};
+};
+
 /// The unit operation's side.
 class Peer {
 public:
@@ -42,13 +74,14 @@ public:
                                 nameOf("_in", setting.missing == Missing::requestEvent).c_str())),
           reply_(CreateEventA(nullptr, FALSE, FALSE,
                               nameOf("_out", setting.missing == Missing::replyEvent).c_str())),
-          unit_({static_cast<std::byte*>(view_.get()), setting.blockSize}, "."),
-          thread_(CreateThread(nullptr, 0, serve, this, 0, nullptr)) {}
+          unit_({static_cast<std::byte*>(view_.get()), setting.blockSize}, ".") {
+        SecondThread::instance().start([this] { serve(); });
+    }
 
     ~Peer() {
         proceed();
         SetEvent(stop_.get());
-        WaitForSingleObject(thread_.get(), INFINITE);
+        SecondThread::instance().join();
     }
 
     ScriptedUnit& unit() { return unit_; }
@@ -57,15 +90,13 @@ public:
     void proceed() { SetEvent(mayServe_.get()); }
 
 private:
-    static DWORD WINAPI serve(void* self) {
-        Peer& peer = *static_cast<Peer*>(self);
-        const std::array events{peer.request_.get(), peer.stop_.get()};
+    void serve() {
+        const std::array events{request_.get(), stop_.get()};
         while (WaitForMultipleObjects(2, events.data(), FALSE, INFINITE) == WAIT_OBJECT_0) {
-            WaitForSingleObject(peer.mayServe_.get(), INFINITE);
-            peer.unit_.serve();
-            SetEvent(peer.reply_.get());
+            WaitForSingleObject(mayServe_.get(), INFINITE);
+            unit_.serve();
+            SetEvent(reply_.get());
         }
-        return 0;
     }
 
     Handle mapping_;
@@ -75,7 +106,6 @@ private:
     Handle mayServe_{CreateEventA(nullptr, TRUE, TRUE, nullptr)};
     Handle stop_{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
     ScriptedUnit unit_;
-    Handle thread_;
 };
 
 /// Calls the gateway as a 32-bit caller may: with a stack that is aligned to 4 bytes and no more.
@@ -188,6 +218,22 @@ private:
     int viewsBefore_;
     HMODULE module_;
 };
+
+void WINAPI ignoreDebugText(const char* /*text*/) {}
+
+class Host final : public testing::Environment {
+    void SetUp() override {
+        // As in Scilab, the API outlives every load of the library.
+        ASSERT_NE(LoadLibraryA("api_scilab.dll"), nullptr);
+        // GoogleTest sends each failure to the debugger too, and Wine under qemu dies of that.
+        redirectImport(GetModuleHandleA(nullptr), "OutputDebugStringA", ignoreDebugText);
+        // Let the thread finish starting before any library is loaded.
+        SecondThread::instance().start([] {});
+        SecondThread::instance().join();
+    }
+};
+
+[[maybe_unused]] const auto* const host = testing::AddGlobalTestEnvironment(new Host);
 
 }  // namespace
 

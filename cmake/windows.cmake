@@ -24,7 +24,7 @@ foreach(variant IN LISTS variants)
     list(POP_FRONT variant name bits scilab)
     if(bits EQUAL KELBRY_BITS)
         kelbry_add_library(${name} SCILAB ${scilab}
-            SOURCES entry/windows.cpp entry/exports.def platform/windows.cpp)
+            SOURCES entry/windows.cpp entry/windows_runtime.cpp entry/exports.def platform/windows.cpp)
         list(APPEND KELBRY_DLLS ${name})
         add_dependencies(${name} scilab_imports)
         target_link_libraries(${name} PRIVATE ${scilab_imports})

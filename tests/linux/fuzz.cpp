@@ -1,4 +1,5 @@
 // Calls any function with any arguments, against a block of any size that answers anything.
+// It runs in a scratch folder, so give it a corpus by its absolute path.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
